@@ -113,6 +113,7 @@ TEST(Window, IgnoresWhatIsNoClickOnAButton) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);
     launcher.Pointer(row.press, {kDown});
+    launcher.Settle();  // A box that hasn't seen the press yet gets no release from outside.
     launcher.Pointer(row.release, {kUp});
     ASSERT_NO_THROW(launcher.Settle());
   }

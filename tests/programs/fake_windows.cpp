@@ -2,12 +2,16 @@
 
 #include <windows.h>
 
+#include <imm.h>
 #include <objbase.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <string_view>
 #include <utility>
+
+// Wine's input methods initialise COM, which would hide a launcher that doesn't.
+const BOOL kInputMethodsOff = ImmDisableIME(0);
 
 // A shell that starts nothing. It records the call in started.txt, in the current folder, and
 // gives the result that FAKE_SHELL_RESULT holds. Like the real one it pumps messages meanwhile,
