@@ -21,10 +21,17 @@ std::wstring ShortPath(const std::wstring& path) {
   return shortPath;
 }
 
-// The conversion swaps what the code page lacks for look-alikes, which would name another folder.
+bool NamesAVariable(const std::wstring& path) {
+  std::wstring expanded(path.size(), L'\0');
+  const DWORD size = static_cast<DWORD>(path.size()) + 1;
+  return ExpandEnvironmentStringsW(path.c_str(), expanded.data(), size) != size || expanded != path;
+}
+
+// Nothing when the shell would see another folder in it: the conversion swaps what the code page
+// lacks for look-alikes, and the shell replaces %NAME% with a variable's value.
 std::optional<std::string> ExactAnsi(const std::wstring& path) {
   std::string ansi = forms::ToAnsi(path);
-  if (ansi.empty() || forms::FromAnsi(ansi) != path) return std::nullopt;
+  if (ansi.empty() || forms::FromAnsi(ansi) != path || NamesAVariable(path)) return std::nullopt;
   return ansi;
 }
 

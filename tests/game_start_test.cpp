@@ -75,6 +75,17 @@ TEST(GameStart, AMissingProgramIsReportedAndNotLookedForElsewhere) {
   EXPECT_EQ(Flag(), Dword(0xA7));
 }
 
+TEST(GameStart, AFolderNamedLikeAVariableIsNotTakenForItsValue) {
+  SetEnvironmentVariableW(L"GAME_FOLDER", L"Elsewhere");
+  const GameFolder elsewhere(L"C:\\Elsewhere");
+  const GameFolder game(L"C:\\%GAME_FOLDER%");
+  SetFlag(Dword(4));
+  const RunningLauncher launcher(game.Launcher());
+  launcher.Click(kOptions);
+  launcher.WaitForAllToEnd();
+  EXPECT_EQ(game.Starts(), "option.exe [-autorun.exe] in C:\\%GAME_FOLDER%, flag 4\n");
+}
+
 TEST(GameStart, AnUnusableFlagIsExplainedAndNothingIsWrittenOrStarted) {
   const struct {
     const char* what;
