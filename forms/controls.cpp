@@ -1,7 +1,5 @@
 #include "forms/controls.h"
 
-#include <windowsx.h>
-
 #include "forms/check.h"
 
 namespace forms {
@@ -28,10 +26,6 @@ void SetTextColors(HDC dc, const ControlDescription& description) {
   SetBkColor(dc, BackColor(description));
 }
 
-POINT ToPoint(LPARAM lParam) {
-  return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-}
-
 }  // namespace
 
 PictureBox::PictureBox(Application& application, HWND form, const ControlDescription& description)
@@ -56,6 +50,9 @@ LRESULT PictureBox::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) noexce
     case WM_LBUTTONUP:
       MouseReleased(ToPoint(lParam));
       return 0;
+    case WM_KILLFOCUS:
+      if (GetCapture() == Handle()) ReleaseCapture();
+      return 0;
     case WM_MOUSEMOVE:
       MouseMoved(wParam, ToPoint(lParam));
       return 0;
@@ -70,32 +67,26 @@ void PictureBox::Paint(HDC dc, const RECT& client) const noexcept {
 }
 
 void PictureBox::MouseMoved(WPARAM keys, POINT point) {
-  // The capture brings this box every movement, wherever the pointer is.
-  HWND control = ControlAt(point);
-  if (control == Handle()) {
-    const auto down = static_cast<unsigned>(keys);
-    application_.Raise(mouseMove_,
-                       MouseState{.buttons = down & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON),
-                                  .shiftKeys = down & (MK_SHIFT | MK_CONTROL),
-                                  .x = point.x,
-                                  .y = point.y});
-  } else if (control) {
-    MapWindowPoints(Handle(), control, &point, 1);
-    SendMessageW(control, WM_MOUSEMOVE, keys, MAKELPARAM(point.x, point.y));
-  }
+  if (!IsHitAt(point)) return;
+  const auto down = static_cast<unsigned>(keys);
+  application_.Raise(mouseMove_,
+                     MouseState{.buttons = down & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON),
+                                .shiftKeys = down & (MK_SHIFT | MK_CONTROL),
+                                .x = point.x,
+                                .y = point.y});
 }
 
 void PictureBox::MouseReleased(POINT point) {
   if (GetCapture() != Handle()) return;
   ReleaseCapture();
-  if (ControlAt(point) == Handle()) application_.Raise(click_);
+  if (IsHitAt(point)) application_.Raise(click_);
 }
 
-// The topmost control at a point of this box's; the form where there is none, null outside it.
-HWND PictureBox::ControlAt(POINT point) const {
+// A pressed box also hears of points outside it, and of those where another control covers it.
+bool PictureBox::IsHitAt(POINT point) const {
   HWND form = GetParent(Handle());
   MapWindowPoints(Handle(), form, &point, 1);
-  return ChildWindowFromPointEx(form, point, CWP_SKIPINVISIBLE);
+  return ChildWindowFromPointEx(form, point, CWP_SKIPINVISIBLE) == Handle();
 }
 
 CheckBox::CheckBox(HWND form, const ControlDescription& description)

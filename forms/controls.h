@@ -35,7 +35,7 @@ class PictureBox final : public Window {
   // A press and a release of the primary button, both within this box.
   void OnClick(std::function<void()> handler) { click_ = std::move(handler); }
 
-  // Any movement over this box, also during a press that began in another.
+  // Any movement over this box, also during a press that began in another control.
   void OnMouseMove(std::function<void(MouseState)> handler) { mouseMove_ = std::move(handler); }
 
  private:
@@ -44,7 +44,7 @@ class PictureBox final : public Window {
 
   void MouseMoved(WPARAM keys, POINT point);
   void MouseReleased(POINT point);
-  [[nodiscard]] HWND ControlAt(POINT point) const;
+  [[nodiscard]] bool IsHitAt(POINT point) const;
 
   Application& application_;
   OwnedBrush background_;

@@ -52,6 +52,7 @@ void Form::Run() {
     if (message.message == WM_KEYDOWN && message.wParam == VK_TAB) {
       MoveFocus(/*backwards=*/GetKeyState(VK_SHIFT) < 0);
     } else {
+      if (message.message == WM_MOUSEMOVE) ShareMovement(message);
       TranslateMessage(&message);
       DispatchMessageW(&message);
     }
@@ -111,6 +112,16 @@ void Form::MoveFocus(bool backwards) const {
   if (focused == tabOrder_.end()) return;
   const std::size_t step = backwards ? tabOrder_.size() - 1 : 1;
   SetFocus(tabOrder_[(focused - tabOrder_.begin() + step) % tabOrder_.size()]);
+}
+
+// A pressed control gets every movement, wherever the pointer is. This tells the one it is over.
+void Form::ShareMovement(const MSG& movement) const {
+  POINT point = ToPoint(movement.lParam);
+  MapWindowPoints(movement.hwnd, Handle(), &point, 1);
+  HWND control = ChildWindowFromPointEx(Handle(), point, CWP_SKIPINVISIBLE);
+  if (!control || control == movement.hwnd) return;
+  MapWindowPoints(Handle(), control, &point, 1);
+  SendMessageW(control, WM_MOUSEMOVE, movement.wParam, MAKELPARAM(point.x, point.y));
 }
 
 }  // namespace forms

@@ -59,6 +59,7 @@ class Form final : HiddenOwner, public Window {
 
   HWND AddControl(const ControlDescription& control);
   void MoveFocus(bool backwards) const;
+  void ShareMovement(const MSG& movement) const;
 
   Application& application_;
   OwnedBrush background_;

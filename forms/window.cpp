@@ -1,5 +1,7 @@
 #include "forms/window.h"
 
+#include <windowsx.h>
+
 #include "forms/check.h"
 
 namespace forms {
@@ -9,6 +11,10 @@ RECT ToPixels(const Twips& twips) {
   const int left = twips.left / kTwipsPerPixel;
   const int top = twips.top / kTwipsPerPixel;
   return {left, top, left + twips.width / kTwipsPerPixel, top + twips.height / kTwipsPerPixel};
+}
+
+POINT ToPoint(LPARAM lParam) {
+  return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
 }
 
 OwnedWindow MakeWindow(const wchar_t* windowClass, const wchar_t* caption, DWORD style,

@@ -13,10 +13,12 @@ namespace forms {
 // Windows scales the window as a whole.
 RECT ToPixels(const Twips& twips);
 
-// Throws std::runtime_error when Windows refuses.
+// The position that a mouse message carries.
+POINT ToPoint(LPARAM lParam);
+
+// Both throw std::runtime_error when Windows refuses.
 OwnedWindow MakeWindow(const wchar_t* windowClass, const wchar_t* caption, DWORD style,
                        const RECT& place, HWND parentOrOwner);
-
 OwnedBrush MakeBrush(COLORREF color);
 
 class Window {

@@ -54,12 +54,14 @@ TEST(Hover, FollowsThePointer) {
 
 TEST(Hover, FollowsThePointerDuringAPress) {
   const RunningLauncher launcher;
-  launcher.Pointer(kOnline, {MOUSEEVENTF_LEFTDOWN});
-  launcher.WaitForLook(Lit::Online);
-  launcher.Pointer(kOptions);
-  launcher.WaitForLook(Lit::Options);
-  launcher.Pointer({225, 100}, {MOUSEEVENTF_LEFTUP});
-  launcher.WaitForLook(Lit::None);
+  for (const POINT press : {kOnline, kSkip}) {
+    launcher.Pointer(press, {MOUSEEVENTF_LEFTDOWN});
+    launcher.Settle();
+    launcher.Pointer(kOptions);
+    launcher.WaitForLook(Lit::Options);
+    launcher.Pointer({225, 100}, {MOUSEEVENTF_LEFTUP});
+    launcher.WaitForLook(Lit::None);
+  }
 }
 
 TEST(Hover, EndsWhenTheFocusGoesToAnotherApplicationNotAnotherControl) {

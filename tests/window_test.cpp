@@ -27,6 +27,8 @@ TEST(Window, IsCenteredBorderlessAndOffTheTaskbarButInAltTab) {
   EXPECT_EQ(Describe(window.rcWindow), "x 287-736, y 238-528");  // On 1024 by 768.
   EXPECT_EQ(Describe(window.rcClient), Describe(window.rcWindow));
 
+  EXPECT_TRUE(window.dwStyle & WS_CLIPCHILDREN);  // Or the form flickers through its controls.
+
   HWND owner = GetWindow(launcher.Window(), GW_OWNER);
   ASSERT_NE(owner, nullptr);
   EXPECT_FALSE(IsWindowVisible(owner));
@@ -120,6 +122,20 @@ TEST(Window, IgnoresWhatIsNoClickOnAButton) {
   launcher.Pointer(kExit, {MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP});
   launcher.Settle();
   EXPECT_FALSE(launcher.SkipIsChecked());
+
+  launcher.Click(kExit);  // None of that has left the window deaf.
+  EXPECT_EQ(launcher.WaitForExit(), 0U);
+}
+
+TEST(Window, APressFocusesItsBoxAndEndsWhenTheFocusLeaves) {
+  const RunningLauncher launcher;
+  launcher.Pointer(kExit, {kDown});
+  launcher.WaitForFocus(kExitBox);
+
+  const auto other = SwitchToAnotherWindow();
+  launcher.Settle();
+  launcher.Pointer(kExit, {kUp});
+  EXPECT_NO_THROW(launcher.Settle());
 }
 
 TEST(Window, CheckBoxLiesOverTheTopRowOfOnlineGame) {
