@@ -13,7 +13,7 @@ namespace forms {
 class Picture {
  public:
   // Takes an uncompressed, bottom-up BMP file of 24 or 32 bits per pixel, or no bytes for no
-  // picture. Throws std::runtime_error for anything else.
+  // picture. Throws std::runtime_error for another kind of bitmap, or one cut short.
   explicit Picture(FileBytes file);
 
   // Covers `area` with the picture, opaque and unscaled from the top left, and with `background`

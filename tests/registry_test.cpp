@@ -89,8 +89,10 @@ TEST_F(Registry, WritesWhatReadsAsANumberAsDwordAndTheRestAsTrimmedText) {
     WriteRegValue(HKEY_CURRENT_USER, kKey, L"Value", row.value);
     EXPECT_EQ(Stored(kKey, L"Value"), row.stored) << testing::PrintToString(row.value);
   }
-  WriteRegValue(HKEY_CURRENT_USER, kKey, L"Value", 212.0);
-  EXPECT_EQ(Stored(kKey, L"Value"), Dword(212));
+  for (const double number : {212.0, 211.5, 212.5}) {
+    WriteRegValue(HKEY_CURRENT_USER, kKey, L"Value", number);
+    EXPECT_EQ(Stored(kKey, L"Value"), Dword(212)) << number;
+  }
 }
 
 TEST_F(Registry, AnOverflowLeavesTheKeyCreatedAndNoValueWritten) {
