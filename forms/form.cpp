@@ -62,8 +62,9 @@ void Form::Run() {
 LRESULT Form::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) noexcept {
   switch (message) {
     case WM_ACTIVATE:
-      if (LOWORD(wParam) == WA_INACTIVE && IsChild(Handle(), GetFocus()))
+      if (LOWORD(wParam) == WA_INACTIVE && IsChild(Handle(), GetFocus())) {
         focusOnReturn_ = GetFocus();
+      }
       break;
     case WM_SETFOCUS:
       if (focusOnReturn_) SetFocus(focusOnReturn_);

@@ -30,7 +30,7 @@ class Window {
   [[nodiscard]] HWND Handle() const { return handle_.get(); }
 
  protected:
-  // Messages reach the object once it is created, and not while it is destroyed.
+  // Messages reach the object from the end of this constructor until the destructor above.
   Window(const wchar_t* caption, DWORD style, const RECT& place, HWND parentOrOwner);
 
   // Overrides pass on to this what they don't handle.
