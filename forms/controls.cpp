@@ -84,9 +84,7 @@ void PictureBox::MouseReleased(POINT point) {
 
 // A pressed box also hears of points outside it, and of those where another control covers it.
 bool PictureBox::IsHitAt(POINT point) const {
-  HWND form = GetParent(Handle());
-  MapWindowPoints(Handle(), form, &point, 1);
-  return ChildWindowFromPointEx(form, point, CWP_SKIPINVISIBLE) == Handle();
+  return ControlAt(GetParent(Handle()), Handle(), point) == Handle();
 }
 
 CheckBox::CheckBox(HWND form, const ControlDescription& description)

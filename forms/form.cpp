@@ -118,10 +118,9 @@ void Form::MoveFocus(bool backwards) const {
 // A pressed control gets every movement, wherever the pointer is. This tells the one it is over.
 void Form::ShareMovement(const MSG& movement) const {
   POINT point = ToPoint(movement.lParam);
-  MapWindowPoints(movement.hwnd, Handle(), &point, 1);
-  HWND control = ChildWindowFromPointEx(Handle(), point, CWP_SKIPINVISIBLE);
+  HWND control = ControlAt(Handle(), movement.hwnd, point);
   if (!control || control == movement.hwnd) return;
-  MapWindowPoints(Handle(), control, &point, 1);
+  MapWindowPoints(movement.hwnd, control, &point, 1);
   SendMessageW(control, WM_MOUSEMOVE, movement.wParam, MAKELPARAM(point.x, point.y));
 }
 

@@ -17,6 +17,11 @@ POINT ToPoint(LPARAM lParam) {
   return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
 }
 
+HWND ControlAt(HWND form, HWND window, POINT point) {
+  MapWindowPoints(window, form, &point, 1);
+  return ChildWindowFromPointEx(form, point, CWP_SKIPINVISIBLE);
+}
+
 OwnedWindow MakeWindow(const wchar_t* windowClass, const wchar_t* caption, DWORD style,
                        const RECT& place, HWND parentOrOwner) {
   return OwnedWindow(

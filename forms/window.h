@@ -16,6 +16,10 @@ RECT ToPixels(const Twips& twips);
 // The position that a mouse message carries.
 POINT ToPoint(LPARAM lParam);
 
+// The form's topmost visible control at a point in the coordinates of `window`. The form itself
+// where there is none, and null outside the form.
+HWND ControlAt(HWND form, HWND window, POINT point);
+
 // Both throw std::runtime_error when Windows refuses.
 OwnedWindow MakeWindow(const wchar_t* windowClass, const wchar_t* caption, DWORD style,
                        const RECT& place, HWND parentOrOwner);
