@@ -125,7 +125,7 @@ TEST(GameStart, GoesOnWhenTheFlagCannotBeWritten) {
   const forms::Owned<HLOCAL, LocalFree> ownedRights(rights);
   HKEY key = nullptr;
   RegOpenKeyExW(HKEY_CURRENT_USER, kGameKey, 0, KEY_ALL_ACCESS, &key);
-  const forms::Owned<HKEY, RegCloseKey> ownedKey(key);
+  const OwnedKey ownedKey(key);
   ASSERT_EQ(RegSetKeySecurity(key, DACL_SECURITY_INFORMATION, rights), ERROR_SUCCESS);
 
   const RunningLauncher launcher(game.Launcher());

@@ -41,8 +41,6 @@ std::wstring TextOf(HWND window) {
   return text;
 }
 
-}  // namespace
-
 bool HasLook(Image screenshot, Lit lit) {
   static const std::array kLooks{ComposeLook(Lit::None), ComposeLook(Lit::Online),
                                  ComposeLook(Lit::Offline), ComposeLook(Lit::Options),
@@ -50,6 +48,8 @@ bool HasLook(Image screenshot, Lit lit) {
   BlankCaptions(screenshot);
   return screenshot == kLooks.at(static_cast<std::size_t>(lit));
 }
+
+}  // namespace
 
 ParkedPointer::ParkedPointer() {
   UsePointer({100, 100}, {});

@@ -40,9 +40,6 @@ inline constexpr POINT kOutside{-50, 240};
 // The button that is highlighted.
 enum class Lit { None, Online, Offline, Options, Exit };
 
-// Whether a screenshot of the window is right to the pixel, the three captions' boxes aside.
-bool HasLook(Image screenshot, Lit lit);
-
 // Moves the pointer away from where the window will appear.
 struct ParkedPointer {
   ParkedPointer();
@@ -61,6 +58,7 @@ class RunningLauncher : ParkedPointer, public Process {
   void Pointer(POINT point, std::initializer_list<DWORD> actions = {}) const;
   void Click(POINT point) const { Pointer(point, {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP}); }
 
+  // Right to the pixel, the three captions' boxes aside.
   void WaitForLook(Lit lit) const;
   void WaitForFocus(const RECT& box) const;
 

@@ -1,12 +1,9 @@
 #include "tests/support/stored_value.h"
 
 #include "forms/check.h"
-#include "forms/handles.h"
 
 namespace support {
 namespace {
-
-using OwnedKey = forms::Owned<HKEY, RegCloseKey>;
 
 constexpr const wchar_t* kFlagName = L"CTRLFLAG1";
 

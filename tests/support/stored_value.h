@@ -11,7 +11,11 @@
 #include <string>
 #include <string_view>
 
+#include "forms/handles.h"
+
 namespace support {
+
+using OwnedKey = forms::Owned<HKEY, RegCloseKey>;
 
 struct StoredValue {
   DWORD type;
